@@ -5,7 +5,7 @@ local function colour(red, green, blue) return string.char(red + 16 * green, blu
 
 local sand, snow, earth, trunk = colour(13, 12, 9), colour(15, 15, 15), colour(8, 6, 4), colour(6, 4, 2)
 local grasses = {colour(5, 8, 2), colour(6, 9, 3), colour(7, 9, 3)}
-local rocks = {colour(7, 7, 7), colour(8, 7, 7), colour(8, 8, 8)}
+local rocks = {colour(7, 7, 7), colour(8, 8, 8)}
 local leaves = {colour(2, 6, 2), colour(3, 7, 2), colour(2, 6, 3), colour(3, 7, 3), colour(12, 7, 1)}
 
 local function oneOf(choices, chance) return choices[1 + math.floor(chance * #choices)] end
@@ -36,12 +36,12 @@ return function(x, z)
     local ground = island.ground()[z][x]
     local top, patch = math.floor(ground.height), island.noise(x / 9, z / 9)
     local column = {empty = string.char(0, 0)}
-    for y = 0, top do column[y] = rocks[1 + y % 7 % 3] end
+    for y = 0, top do column[y] = rocks[1 + y % 5 % 2] end
     if isMeadow(ground) then
         column[top], column[top - 1] = oneOf(grasses, patch), earth
     elseif ground.height <= island.seaLevel + 2.5 then
         column[top], column[top - 1] = sand, sand
-    elseif ground.height - 9 * ground.slope + 8 * patch > 50 then
+    elseif ground.height - 5 * ground.slope + 8 * patch > 50 then
         column[top], column[top - 1] = snow, snow
     end
     if x < 253 and z < 253 then addTree(column, x, z) end

@@ -9,7 +9,7 @@ return function(x, z)
     local ground = island.ground()[z][x]
     local height, slope = ground.height, ground.slope
     -- The shares of the materials, which add up to 1.
-    local snow = ramp(height - 9 * slope, 42, 52)
+    local snow = ramp(height - 5 * slope, 42, 52)
     local sand = ramp(height, island.seaLevel + 3.5, island.seaLevel + 1)
     local rock = (1 - snow - sand) * ramp(slope + height / 60, 1.15, 1.65)
     local grass = math.max(1 - snow - sand - rock, 0)

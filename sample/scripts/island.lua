@@ -19,14 +19,15 @@ end
 local function heightAt(x, z)
     local noise, middle = island.noise, island.side / 2
     local inland = math.max(1 - math.sqrt((x - middle) ^ 2 + (z - middle) ^ 2) / middle, 0)
-    local shore = math.min(inland * (1.2 + 5 * noise(x / 34 + 3, z / 34)), 1)
+    local bays = noise(x / 36 + 3, z / 36) + 0.3 * noise(x / 13, z / 13)
+    local shore = math.min(inland * (0.7 + 4 * bays * bays), 1)
     local ridges = 0
     for octave = 0, 3 do
         local scale = 58 / 2.1 ^ octave
         ridges = ridges + (1 - math.abs(2 * noise((x + 0.4 * z) / scale + 9, (z - 0.4 * x) / scale + 2) - 1)) ^ 2 / 2.3 ^ octave
     end
-    local mountains = math.max(inland - 0.25, 0) ^ 1.3 * (18 + 50 * ridges)
-    return 1 + shore * (2 - shore) * (16 + 5 * ridges) + mountains
+    local mountains = math.max(inland - 0.22, 0) * shore * (26 + 33 * ridges)
+    return 1 + shore * (2 - shore) * (15 + 3 * ridges) + mountains
 end
 
 -- The height and the steepness of the ground, by z and then x.

@@ -2,8 +2,8 @@
 local island = require "scripts.island"
 
 local orbit = {camera = Camera.createPerspective(48, 0.5, 3000)}
-local target = Vector3.new(island.side / 2, 30, island.side / 2)
-local yaw, pitch, distance = 0.2, 0.33, 190
+local target = Vector3.new(island.side / 2, 20, island.side / 2)
+local yaw, pitch, distance = -0.25, 0.36, 225
 
 local function clamp(value, low, high) return math.max(low, math.min(value, high)) end
 

@@ -1,7 +1,7 @@
 -- The keys, the current tool, and two sliders.
 local form = Form.create("Orvalis", 12, 12)
 form:addControl(Slider.create("radius", "Brush radius", 2, 24))
-form:addControl(Slider.create("threshold", "Level-of-detail threshold", 0, 2))
+form:addControl(Slider.create("threshold", "Level-of-detail threshold", 0, 1.5))
 form:addControl(Label.create("tool", ""))
 form:addControl(Label.create("keys", ""))
 
@@ -11,7 +11,7 @@ local function slider(id, value)
     control:setValue(value)
     return control
 end
-local radius, threshold = slider("radius", 9), slider("threshold", 0.42)
+local radius, threshold = slider("radius", 9), slider("threshold", 0.24)
 
 local commonKeys = [[
 Left button  use the tool

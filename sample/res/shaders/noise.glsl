@@ -14,3 +14,9 @@ float noise(vec2 p) {
     return mix(mix(hash(cell), hash(cell + vec3(1, 0, 0)), t.x),
                mix(hash(cell + vec3(0, 1, 0)), hash(cell + vec3(1, 1, 0)), t.x), t.y);
 }
+
+// The same in three dimensions, which doesn't streak down cliffs.
+float solidNoise(vec3 p) {
+    vec2 layer = p.xz + 37.0 * floor(p.y);
+    return mix(noise(layer), noise(layer + 37.0), smoothstep(0.0, 1.0, fract(p.y)));
+}

@@ -3,11 +3,11 @@
 
 uniform vec3 u_cameraPosition;
 
-const vec3 toSun = normalize(vec3(-0.72, 0.56, 0.30));
+const vec3 toSun = normalize(vec3(-0.80, 0.52, 0.05));
 const vec3 sunlight = vec3(1.55, 1.33, 1.02);
 const vec3 skylight = vec3(0.26, 0.36, 0.56);
 const vec3 groundlight = vec3(0.13, 0.12, 0.10);
-const vec3 horizon = vec3(0.66, 0.78, 0.92);
+const vec3 horizon = vec3(0.62, 0.82, 1.12);
 const vec3 zenith = vec3(0.10, 0.28, 0.72);
 const vec3 deepSea = vec3(0.008, 0.085, 0.20);
 const float seaLevel = 13.8; // The scripts know it too: see island.lua.
@@ -25,7 +25,7 @@ vec3 skyColour(vec3 direction) {
 }
 
 vec3 addHaze(vec3 colour, float range) {
-    return mix(horizon, colour, exp(-pow(range / 1500.0, 1.5)));
+    return mix(horizon, colour, exp(-pow(range / 2200.0, 1.5)));
 }
 
 // The sea is no mesh: it is painted over whatever lies behind it. `below` is the colour under the water.
