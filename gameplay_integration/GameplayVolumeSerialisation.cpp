@@ -19,11 +19,27 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-/// `number` counts the voxels of the file, whose sizes along the axes are `size`.
-[[noreturn]] void failToRead(int64_t number, Vector3i size) {
-    gameplay::fatalError("loadData", "Failed to read voxel " + std::to_string(number % size.x) + ", " +
-                                         std::to_string(number / size.x % size.y) + ", " +
-                                         std::to_string(number / size.x / size.y));
+/// Voxel `number` of a file that is being loaded into `region`, counted from the region's lower corner.
+Vector3i offsetOf(size_t number, const Region& region) {
+    const auto n = static_cast<int64_t>(number);
+    const Vector3i size = region.size();
+    return {static_cast<int32_t>(n % size.x), static_cast<int32_t>(n / size.x % size.y),
+            static_cast<int32_t>(n / size.x / size.y)};
+}
+
+[[noreturn]] void failToRead(Vector3i voxel) {
+    gameplay::fatalError("loadData", "Failed to read voxel " + std::to_string(voxel.x) + ", " +
+                                         std::to_string(voxel.y) + ", " + std::to_string(voxel.z));
+}
+
+/// The box to read next, from `corner`: whole slices if they are small, or else whole rows. It is large enough to make
+/// few system calls, and small enough to still be in the cache when it is copied to the blocks.
+Region chunkAt(Vector3i corner, const Region& region) {
+    constexpr int32_t chunkVoxels = 1 << 16;
+    const int32_t rows = std::max(chunkVoxels / region.size().x, 1);
+    const int32_t slices = std::max(rows / region.size().y, 1);
+    const Vector3i left = region.upper - corner;
+    return {corner, corner + Vector3i{left.x, std::min(rows - 1, left.y), std::min(slices - 1, left.z)}};
 }
 
 } // namespace
@@ -33,27 +49,21 @@ void loadData(const char* path, Volume<T>& volume) {
     const std::unique_ptr<std::FILE, CloseFile> file(path ? std::fopen(path, "rb") : nullptr);
     if (!file)
         gameplay::fatalError("loadData", "Failed to open volume file");
-    const Region region = volume.store->validRegion();
+    std::setvbuf(file.get(), nullptr, _IONBF, 0); // The chunks are the buffer.
     if (std::fseek(file.get(), headerSize, SEEK_SET) != 0)
-        failToRead(0, region.size());
+        failToRead({});
 
-    // A band of rows at a time: enough to make reading cheap, and few enough to still be in the cache when copied.
-    constexpr int32_t bandHeight = 64;
+    const Region region = volume.store->validRegion();
     std::vector<T> voxels;
-    for (int32_t z = region.lower.z; z <= region.upper.z; ++z) {
-        for (Region rest = region.slice(z); !rest.isEmpty();) {
-            Region band = rest;
-            band.upper.y = rest.lower.y + std::min(bandHeight, rest.size().y) - 1;
-            rest.lower.y = band.upper.y + 1;
-
-            voxels.resize(std::max(voxels.size(), band.voxelCount()));
-            const size_t count = std::fread(voxels.data(), sizeof(T), band.voxelCount(), file.get());
-            if (count < band.voxelCount())
-                failToRead(region.indexOf(band.lower) + static_cast<int64_t>(count), region.size());
-            volume.store->editEachRun(band, [&](Vector3i start, std::span<T> run) {
-                std::copy_n(voxels.begin() + band.indexOf(start), run.size(), run.begin());
-            });
-        }
+    for (size_t loaded = 0; loaded < region.voxelCount(); loaded += voxels.size()) {
+        const Region chunk = chunkAt(region.lower + offsetOf(loaded, region), region);
+        voxels.resize(chunk.voxelCount());
+        const size_t count = std::fread(voxels.data(), sizeof(T), voxels.size(), file.get());
+        if (count < voxels.size())
+            failToRead(offsetOf(loaded + count, region));
+        volume.store->editEachRun(chunk, [chunk, from = voxels.data()](Vector3i start, std::span<T> run) {
+            std::copy_n(from + chunk.indexOf(start), run.size(), run.begin());
+        });
     }
     volume.octreeRoot->markAsModified(region, ++volume.timestamp);
 }

@@ -23,26 +23,25 @@ public:
     template <typename Visit>
     void scanNextSlice(Visit visit) {
         readSlice();
-        const uint8_t* const below = solid_[0];
-        const uint8_t* const here = solid_[1];
-        const uint8_t* const above = solid_[2];
-        uint8_t* const open = openFaces_.data();
         const size_t pitch = solid_.pitch();
-        const size_t end = solid_.area() - pitch;
-
-        for (size_t i = pitch; i < end; ++i) {
-            const uint8_t covered = here[i - 1] + here[i + 1] + here[i - pitch] + here[i + pitch] + below[i] + above[i];
-            open[i] = here[i] ? 6 - covered : 0;
-        }
-        forEachNonZero(open, pitch, end, [&](size_t i) {
+        countOpenFaces(solid_[0], solid_[1], solid_[2], pitch, solid_.area(), openFaces_.data());
+        forEachNonZero(openFaces_.data(), pitch, solid_.area() - pitch, [&](size_t i) {
             const Vector3i position = solid_.positionOf(i, z_);
             if (box_.contains(position))
-                visit(position, open[i]);
+                visit(position, openFaces_[i]);
         });
         ++z_;
     }
 
 private:
+    static void countOpenFaces(const uint8_t* below, const uint8_t* here, const uint8_t* above, size_t pitch,
+                               size_t area, uint8_t* open) {
+        for (size_t i = pitch; i < area - pitch; ++i) {
+            const uint8_t covered = here[i - 1] + here[i + 1] + here[i - pitch] + here[i + pitch] + below[i] + above[i];
+            open[i] = here[i] ? 6 - covered : 0;
+        }
+    }
+
     void readSlice() {
         solid_.advance(cursor_, [](Colour colour) -> uint8_t { return colour.isSolid(); });
     }

@@ -39,6 +39,9 @@ private:
     /// Eight voxels meet at a corner, so no more colours than that can.
     static constexpr int32_t slotsPerCorner = 8;
 
+    /// A mesh has hundreds of lists; growing each from nothing would take longer than filling it.
+    static constexpr size_t usualQuadsInList = 64;
+
     /// The corners of a voxel's lower face on each axis, as offsets from its lowest corner. In this order the face
     /// looks along the negative axis.
     static constexpr Vector3i faceCorners[3][4] = {
@@ -58,25 +61,23 @@ private:
         int32_t firstVertex = 0;        ///< A slot with a lower index is free, so reusing a plane needs no clearing.
     };
 
+    /// Sets bit n of `faces[i]` where voxel i of the slice `here` has a face on axis n.
+    static void markFaces(const uint8_t* below, const uint8_t* here, size_t pitch, size_t area, uint8_t* faces) {
+        for (size_t i = pitch; i < area; ++i)
+            faces[i] = (here[i] ^ here[i - 1]) | (here[i] ^ here[i - pitch]) << 1 | (here[i] ^ below[i]) << 2;
+    }
+
     void findFaces() {
         const auto isSolid = [](Colour colour) -> uint8_t { return colour.isSolid(); };
         SliceWindow<2, uint8_t> solid({scanned_.lower - Vector3i::all(1), scanned_.upper});
-        GridArray<2, uint8_t> faceGrid;
-        solid.shape(faceGrid);
-        uint8_t* const faces = faceGrid.data();
-        const size_t pitch = solid.pitch();
-        const size_t area = solid.area();
+        GridArray<2, uint8_t> faces;
+        solid.shape(faces);
 
         solid.advance(cursor_, isSolid);
         for (int32_t z = scanned_.lower.z; z <= scanned_.upper.z; ++z) {
             solid.advance(cursor_, isSolid);
-            const uint8_t* const below = solid[0];
-            const uint8_t* const here = solid[1];
-            // Bit n: the voxel has a face on axis n.
-            for (size_t i = pitch + 1; i < area; ++i)
-                faces[i] = static_cast<uint8_t>((here[i] ^ here[i - 1]) | (here[i] ^ here[i - pitch]) << 1 |
-                                                (here[i] ^ below[i]) << 2);
-            forEachNonZero(faces, pitch + 1, area, [&](size_t i) {
+            markFaces(solid[0], solid[1], solid.pitch(), solid.area(), faces.data());
+            forEachNonZero(faces.data(), solid.pitch(), solid.area(), [&](size_t i) {
                 const Vector3i voxel = solid.positionOf(i, z);
                 if (voxel.x >= scanned_.lower.x)
                     addFaces(voxel, faces[i]);
@@ -123,7 +124,10 @@ private:
         }
         if (facesPositive)
             std::swap(quad.vertices[1], quad.vertices[3]);
-        quads_[facesPositive ? Axis : Axis + 3][voxel[Axis] - scanned_.lower[Axis]].push_back(quad);
+        std::vector<Quad>& list = quads_[facesPositive ? Axis : Axis + 3][voxel[Axis] - scanned_.lower[Axis]];
+        if (list.empty())
+            list.reserve(usualQuadsInList);
+        list.push_back(quad);
     }
 
     /// The index of the vertex with `colour` at the lowest corner of `voxel`, which is made on first use.

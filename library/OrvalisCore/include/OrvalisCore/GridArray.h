@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +21,6 @@ public:
         elements_.assign(count, value);
     }
 
-    void fill(const T& value) { std::fill(elements_.begin(), elements_.end(), value); }
-
     template <typename... Index>
     T& operator()(Index... index) {
         static_assert(sizeof...(Index) == N);
@@ -32,6 +29,10 @@ public:
         ((offset += static_cast<size_t>(index) * strides_[dimension++]), ...);
         return elements_[offset];
     }
+
+    /// By flat index.
+    T& operator[](size_t index) { return elements_[index]; }
+    const T& operator[](size_t index) const { return elements_[index]; }
 
     size_t stride(size_t dimension) const { return strides_[dimension]; }
     size_t size() const { return elements_.size(); }

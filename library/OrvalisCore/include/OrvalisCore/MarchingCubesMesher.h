@@ -93,7 +93,7 @@ private:
         Slice under;
         densities_.shape(under.cases);
         for (size_t i = firstCell(); i < endOfCells(); ++i)
-            under.cases.data()[i] = computeCellCase(0, densities_[here] + i, densities_.pitch(), threshold_);
+            under.cases[i] = computeCellCase(0, densities_[here] + i, densities_.pitch(), threshold_);
         computeSliceCases(under, current);
     }
 
@@ -124,7 +124,7 @@ private:
 
     void generateSliceVertices(Slice& current) {
         for (const SurfaceCell& cell : current.surfaceCells) {
-            const int32_t cutEdges = edgeTable[current.cases.data()[cell.index]];
+            const int32_t cutEdges = edgeTable[current.cases[cell.index]];
             // Edges 0, 3 and 8 are the ones that start at the cell's own corner.
             if (cutEdges & 1 << 0)
                 addVertex<0>(current, cell);
@@ -155,7 +155,7 @@ private:
         cursor_.setPosition(cell.corner);
         const TerrainVoxel material = interpolateLinear(cursor_.getVoxel(), cursor_.peek(edge), t);
 
-        current.edgeVertices[Axis].data()[cell.index] = static_cast<int32_t>(mesh_->vertices.size());
+        current.edgeVertices[Axis][cell.index] = static_cast<int32_t>(mesh_->vertices.size());
         mesh_->vertices.push_back({position, normal, material});
     }
 
@@ -180,7 +180,7 @@ private:
         for (const SurfaceCell& cell : previous.surfaceCells) {
             if (cell.corner.x == scanned_.upper.x || cell.corner.y == scanned_.upper.y)
                 continue;
-            for (const int32_t* edge = triTable[previous.cases.data()[cell.index]].data(); *edge != -1; ++edge)
+            for (const int32_t* edge = triTable[previous.cases[cell.index]].data(); *edge != -1; ++edge)
                 mesh_->indices.push_back(static_cast<uint32_t>(vertexOnEdge[*edge][cell.index]));
         }
     }

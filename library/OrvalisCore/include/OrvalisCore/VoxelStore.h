@@ -60,19 +60,37 @@ private:
         const Region inside = box.intersection(validRegion_);
         if (inside.isEmpty())
             return;
-        const ptrdiff_t rowStride = self().stride({0, 1, 0});
         Region patch;
         for (int32_t z = inside.lower.z; z <= inside.upper.z; ++z) {
             for (int32_t y = inside.lower.y; y <= inside.upper.y; y = patch.upper.y + 1) {
                 for (int32_t x = inside.lower.x; x <= inside.upper.x; x = patch.upper.x + 1) {
-                    patch = self().patchAt({x, y, z}).intersection(inside);
-                    Element* const first = self().addressOf({x, y, z});
-                    const auto length = static_cast<size_t>(patch.size().x);
-                    for (int32_t row = 0; row <= patch.upper.y - y; ++row)
-                        visit(Vector3i{x, y + row, z}, std::span<Element>(first + row * rowStride, length));
+                    patch = self().patchAt({x, y, z});
+                    visitRows<Element>(patch.intersection(inside.slice(z)), z < patch.upper.z, visit);
                 }
             }
         }
+    }
+
+    /// Visits a rectangle that lies in one slice of one patch.
+    template <typename Element, typename Visit>
+    void visitRows(const Region rectangle, bool hasSliceAbove, Visit visit) const {
+        Element* const first = self().addressOf(rectangle.lower);
+        const Vector3i size = rectangle.size();
+        const ptrdiff_t rowStride = self().stride({0, 1, 0});
+        const ptrdiff_t ahead = hasSliceAbove ? self().stride({0, 0, 1}) : 0;
+        for (int32_t row = 0; row < size.y; ++row) {
+            Element* const run = first + row * rowStride;
+            // Callers sweep upward, and the processor can't foresee a sweep that hops from block to block.
+            prefetch(run + ahead);
+            prefetch(run + ahead + size.x / 2);
+            visit(rectangle.lower + Vector3i{0, row, 0}, std::span<Element>(run, static_cast<size_t>(size.x)));
+        }
+    }
+
+    static void prefetch([[maybe_unused]] const T* voxel) {
+#ifdef __GNUC__
+        __builtin_prefetch(voxel);
+#endif
     }
 
     Region validRegion_;
