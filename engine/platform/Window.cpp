@@ -91,7 +91,8 @@ Window::Window(const Properties& settings) {
 }
 
 Window::~Window() {
-    glfwTerminate();
+    // GLFW itself is left to the end of the process. Terminating it unloads the graphics driver, and Mesa then leaks.
+    glfwDestroyWindow(handle_);
 }
 
 void Window::listen() {
