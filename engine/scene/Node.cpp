@@ -14,7 +14,7 @@ RefPtr<Node> Node::create(const char* id) {
 }
 
 Node::~Node() {
-    setModel(nullptr);
+    releaseModel();
     setCollisionObject(PhysicsCollisionObject::NONE);
     while (!children_.empty()) {
         const RefPtr<Node> child = std::move(children_.back());
@@ -105,11 +105,17 @@ void Node::followBody(const Vector3& worldTranslation) {
 void Node::setModel(Model* model) {
     if (model && model->node_ && model->node_ != this)
         throw Error("The model belongs to another node. Make a second one with Model.create(model:getMesh()).");
-    if (model_)
-        model_->node_ = nullptr;
-    model_ = model;
+    RefPtr<Model> held(model); // It may be the one that is released.
+    releaseModel();
+    model_ = std::move(held);
     if (model_)
         model_->node_ = this;
+}
+
+void Node::releaseModel() {
+    if (model_)
+        model_->node_ = nullptr;
+    model_ = nullptr;
 }
 
 PhysicsRigidBody* Node::setCollisionObject(PhysicsCollisionObject::Type type, PhysicsCollisionShape::Definition shape,

@@ -64,6 +64,7 @@ private:
     Node* childAt(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
     /// The caller must hold a reference, since the parent's is released.
     void leaveParent();
+    void releaseModel();
     /// Puts the bodies at and below the node where their nodes now are.
     void moveBodies();
     /// Goes where the node's own body has gone.

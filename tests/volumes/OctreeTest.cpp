@@ -2,7 +2,7 @@
 #include "VoxelTesting.h"
 
 // So that an impossible request for memory fails under AddressSanitizer as it does elsewhere.
-extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __asan_default_options() {
     return "allocator_may_return_null=1";
 }
 
