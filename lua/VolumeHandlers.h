@@ -4,7 +4,6 @@
 #include "GameplaySmoothTerrainVolume.h"
 #include "script/EngineTypes.h"
 #include "script/Handlers.h"
-#include "script/ScriptController.h"
 
 // What the handlers that deal with volumes have in common.
 namespace gameplay {

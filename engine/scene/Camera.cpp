@@ -6,6 +6,14 @@
 #include <glm/ext/matrix_transform.hpp>
 
 namespace gameplay {
+namespace {
+
+/// In double, where no finite vector's length overflows. NaN for the zero vector.
+Vector3 unit(const Vector3& v) {
+    return glm::normalize(glm::dvec3(v));
+}
+
+} // namespace
 
 Camera::Camera(float fieldOfView, float nearPlane, float farPlane)
     : fieldOfView_(glm::radians(fieldOfView)), nearPlane_(nearPlane), farPlane_(farPlane) {}
@@ -17,13 +25,13 @@ RefPtr<Camera> Camera::createPerspective(float fieldOfView, float nearPlane, flo
 }
 
 void Camera::lookAt(const Vector3& position, const Vector3& target) {
-    const Vector3 forward = glm::normalize(target - position);
+    const Vector3 forward = unit(target - position);
     if (!isFinite(forward))
         throw Error("A camera's position and target must be two different, finite points.");
     position_ = position;
     forward_ = forward;
     // Straight up or down there is no way to tell right from left, so the camera keeps the right that it had.
-    if (const Vector3 right = glm::normalize(glm::cross(forward, Vector3(0, 1, 0))); isFinite(right))
+    if (const Vector3 right = unit(glm::cross(forward, Vector3(0, 1, 0))); isFinite(right))
         right_ = right;
 }
 
@@ -34,7 +42,7 @@ Matrix Camera::getViewProjection(const Vector2& windowSize) const {
 
 Ray Camera::pickRay(const Vector2& windowSize, const Vector2& point) const {
     const Vector2 offset = (2.0F * point - windowSize) / windowSize.y * std::tan(fieldOfView_ / 2);
-    return {position_, glm::normalize(forward_ + right_ * offset.x - glm::cross(right_, forward_) * offset.y)};
+    return {position_, unit(forward_ + right_ * offset.x - glm::cross(right_, forward_) * offset.y)};
 }
 
 } // namespace gameplay

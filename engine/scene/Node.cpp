@@ -20,9 +20,13 @@ Node::~Node() {
         const RefPtr<Node> child = std::move(children_.back());
         children_.pop_back();
         child->parent_ = nullptr;
-        if (child->getRefCount() == 1) // It is about to go too, so take over the release of its children.
-            for (RefPtr<Node>& grandchild : std::exchange(child->children_, {}))
-                children_.push_back(std::move(grandchild));
+        if (child->getRefCount() > 1) {
+            child->moveBodies();
+            continue;
+        }
+        // It is about to go too, so take over the release of its children.
+        for (RefPtr<Node>& grandchild : std::exchange(child->children_, {}))
+            children_.push_back(std::move(grandchild));
     }
 }
 
@@ -99,7 +103,8 @@ void Node::moveBodies() {
 }
 
 void Node::followBody(const Vector3& worldTranslation) {
-    translation_ = parent_ ? worldTranslation - parent_->getWorldTranslation() : worldTranslation;
+    if (isFinite(worldTranslation)) // An absurd mass or size makes Bullet overflow.
+        translation_ = parent_ ? worldTranslation - parent_->getWorldTranslation() : worldTranslation;
 }
 
 void Node::setModel(Model* model) {

@@ -67,7 +67,7 @@ private:
     void releaseModel();
     /// Puts the bodies at and below the node where their nodes now are.
     void moveBodies();
-    /// Goes where the node's own body has gone.
+    /// Goes where the node's own body has gone. The bodies below it are their own masters, and stay.
     void followBody(const Vector3& worldTranslation);
 
     std::string id_;

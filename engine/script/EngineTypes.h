@@ -38,7 +38,6 @@ template <> inline constexpr const char* scriptName<Mesh> = "Mesh";
 template <> inline constexpr const char* scriptName<MeshPart> = "MeshPart";
 template <> inline constexpr const char* scriptName<Model> = "Model";
 template <> inline constexpr const char* scriptName<Node> = "Node";
-template <> inline constexpr const char* scriptName<PhysicsCollisionShape> = "PhysicsCollisionShape";
 template <> inline constexpr const char* scriptName<PhysicsCollisionShape::Definition> = "PhysicsCollisionShapeDefinition";
 template <> inline constexpr const char* scriptName<PhysicsController> = "PhysicsController";
 template <> inline constexpr const char* scriptName<PhysicsRigidBody> = "PhysicsRigidBody";

@@ -12,13 +12,9 @@ template <typename T>
 int collect(lua_State* state) {
     checkSignature<>(state, true);
     auto* record = static_cast<ScriptObjectRecord*>(luaL_checkudata(state, 1, scriptName<T>));
-    T* const object = fromRecord<T>(std::exchange(record->object, nullptr));
-    if (object && record->owns) {
-        if constexpr (std::is_base_of_v<Ref, T>)
-            object->release();
-        else
-            delete object;
-    }
+    record->object = nullptr;
+    if (record->owns)
+        ScriptController::current().releaseObjectOf(record);
     return 0;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "script/ScriptController.h"
 #include "script/ScriptUtil.h"
-
-#include <memory>
 
 // Pushes C++ values as the results of a script call. Every function returns 1, so a handler can end in
 // `return push(state, result);`.
@@ -16,6 +15,20 @@ template <typename T>
 int pushRecord(lua_State* state, T* object, bool owns) {
     new (lua_newuserdata(state, sizeof(ScriptObjectRecord))) ScriptObjectRecord{static_cast<Stored<T>*>(object), owns};
     luaL_setmetatable(state, scriptName<T>);
+    return 1;
+}
+
+/// Pushes a record that owns `object`, or for a `Ref` one reference to it.
+template <typename T>
+int pushOwned(lua_State* state, T* object) {
+    ScriptController::OwnedObject owned(object, [](void* pointer) {
+        if constexpr (std::is_base_of_v<Ref, T>)
+            static_cast<T*>(pointer)->release();
+        else
+            delete static_cast<T*>(pointer);
+    });
+    pushRecord(state, object, true);
+    ScriptController::current().holdObjectOf(lua_touserdata(state, -1), std::move(owned));
     return 1;
 }
 
@@ -36,30 +49,28 @@ int push(lua_State* state, T value) {
     } else if constexpr (std::is_enum_v<T>) {
         lua_pushstring(state, scriptConstants<T>[value]);
     } else {
-        auto object = std::make_unique<T>(std::move(value));
-        pushRecord(state, object.get(), true);
-        static_cast<void>(object.release()); // Only now, in case Lua had no memory for the record.
+        pushOwned(state, new T(std::move(value)));
     }
     return 1;
 }
 
-/// The record takes a reference of its own. Null is nil.
-template <typename T>
-int push(lua_State* state, RefPtr<T> object) { // NOLINT(performance-unnecessary-value-param)
-    if (!object)
-        return pushNil(state);
-    pushRecord(state, object.get(), true);
-    object->addRef();
-    return 1;
-}
-
-/// A `Ref` is shared as above. Any other object is borrowed, and must outlive the Lua state.
+/// The record of a `Ref` takes a reference of its own. Any other object is borrowed, and must outlive the Lua state.
+/// Null is nil.
 template <typename T>
 int push(lua_State* state, T* object) {
-    if constexpr (std::is_base_of_v<Ref, T>)
-        return push(state, RefPtr<T>(object));
-    else
-        return object ? pushRecord(state, object, false) : pushNil(state);
+    if (!object)
+        return pushNil(state);
+    if constexpr (std::is_base_of_v<Ref, T>) {
+        object->addRef();
+        return pushOwned(state, object);
+    } else {
+        return pushRecord(state, object, false);
+    }
+}
+
+template <typename T>
+int push(lua_State* state, const RefPtr<T>& object) {
+    return push(state, object.get());
 }
 
 template <typename T>

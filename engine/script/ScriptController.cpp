@@ -16,7 +16,10 @@ constexpr std::array<std::string_view, 7> callbackNames = {"initialize", "update
                                                            "keyEvent",   "mouseEvent", "touchEvent"};
 
 int addTraceback(lua_State* state) {
-    luaL_traceback(state, state, luaL_tolstring(state, 1, nullptr), 1);
+    const char* message = luaL_tolstring(state, 1, nullptr);
+    lua_Debug frame;
+    if (lua_getstack(state, 2, &frame)) // With only this and runWork on the stack, no script was running.
+        luaL_traceback(state, state, message, 1);
     return 1;
 }
 
@@ -41,6 +44,8 @@ void ScriptController::initialize(void (*registerClasses)(), const Properties& c
     if (!state_)
         throw std::bad_alloc();
     luaL_openlibs(state_);
+    // The game's own modules come first, whatever is installed and whatever LUA_PATH says.
+    luaL_dostring(state_, "package.path = './?.lua;' .. package.path");
     registerClasses();
     for (const Properties::Entry& entry : callbacks.entries())
         addCallback(entry);
@@ -70,22 +75,27 @@ void ScriptController::addCallback(const Properties::Entry& entry) {
         throw Error(entry.location + ": Expected '" + entry.key + " = file.lua#function', but found '" + entry.value +
                     "'.");
     try {
-        loadScript(trim(entry.value.substr(0, hash)));
+        protect([&] { loadScript(state_, trim(entry.value.substr(0, hash))); });
     } catch (const Error& error) {
         throw Error(entry.location + ": " + error.what());
     }
     functionNames_[entry.key] = trim(entry.value.substr(hash + 1));
 }
 
-void ScriptController::loadScript(const std::string& path) {
-    const std::string source = readTextFile(path);
-    if (!loadedScripts_.insert(std::filesystem::path(path).lexically_normal().string()).second)
+void ScriptController::loadScript(lua_State* thread, const std::string& path) {
+    const std::string file = std::filesystem::path(path).lexically_normal().string();
+    if (loadedScripts_.contains(file))
         return;
-    protect([&] {
-        if (luaL_loadbuffer(state_, source.data(), source.size(), ('@' + path).c_str()) != LUA_OK)
-            lua_error(state_);
-        lua_call(state_, 0, 0);
-    });
+    std::string source;
+    try {
+        source = readTextFile(path);
+    } catch (const Error& error) {
+        ScriptUtil::raise(thread, error.what());
+    }
+    if (luaL_loadbuffer(thread, source.data(), source.size(), ('@' + path).c_str()) != LUA_OK)
+        lua_error(thread);
+    loadedScripts_.insert(file);
+    lua_call(thread, 0, 0);
 }
 
 void ScriptController::protect(std::function<void()> work) {

@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct lua_State;
@@ -30,8 +32,9 @@ public:
     /// entries have the form `update = file.lua#function`.
     void initialize(void (*registerClasses)(), const Properties& callbacks);
 
-    /// Runs a file, unless it has been run already.
-    void loadScript(const std::string& path);
+    /// Runs a file on `thread`, the running coroutine, unless it has been run already. It is for use inside a script
+    /// call: a failure is a Lua error.
+    void loadScript(lua_State* thread, const std::string& path);
 
     // Each does nothing if the game has no such callback.
     void callInitialize();
@@ -45,6 +48,13 @@ public:
 
     /// Holds a reference until Lua has been closed, for an object of a script class that has no collector.
     void keepUntilShutdown(Ref* object) { kept_.emplace_back(object); }
+
+    using OwnedObject = std::unique_ptr<void, void (*)(void*)>;
+
+    /// Holds the object of a record until `releaseObjectOf`, or until Lua has been closed. Lua can't be relied on to
+    /// collect it: it doesn't finalize what is made while it closes, and a script can remove a collector.
+    void holdObjectOf(const void* record, OwnedObject object) { owned_.insert_or_assign(record, std::move(object)); }
+    void releaseObjectOf(const void* record) { owned_.erase(record); }
 
     /// The script classes whose objects are accepted in place of a `base`.
     std::vector<std::string>& derivedClasses(const std::string& base) { return derivedClasses_[base]; }
@@ -66,6 +76,7 @@ private:
     std::set<std::string> loadedScripts_;
     std::map<std::string, std::vector<std::string>> derivedClasses_;
     std::vector<RefPtr<Ref>> kept_;
+    std::unordered_map<const void*, OwnedObject> owned_; ///< By record.
 };
 
 } // namespace gameplay

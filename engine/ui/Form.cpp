@@ -7,11 +7,10 @@
 
 namespace gameplay {
 
-Form::Form(const std::string& title, const Vector2& position) : position_(position) {
-    // Dear ImGui tells windows apart by what follows "###", and doesn't show it.
-    static unsigned formsMade = 0;
-    windowName_ = title + "###" + std::to_string(formsMade++);
-}
+// Dear ImGui tells windows apart by what follows "###", and never frees one. With the address as the name, a new form
+// takes over the window of one that is gone.
+Form::Form(const std::string& title, const Vector2& position)
+    : windowName_(title + "###" + std::to_string(reinterpret_cast<uintptr_t>(this))), position_(position) {}
 
 RefPtr<Form> Form::create(const std::string& title, int x, int y) {
     return RefPtr<Form>::adopt(new Form(title, Vector2(x, y)));
@@ -29,7 +28,12 @@ void Form::draw() {
 }
 
 void Form::submit() {
-    ImGui::SetNextWindowPos({position_.x, position_.y}, ImGuiCond_Once);
+    if (size_ == Vector2(0)) { // For the first time.
+        ImGui::SetNextWindowPos({position_.x, position_.y});
+        ImGui::SetNextWindowCollapsed(false);
+    }
+    // A larger form scrolls. Under OpenGL 3.1 it could show more text than Dear ImGui can index.
+    ImGui::SetNextWindowSizeConstraints({0, 0}, {1024, 768});
     if (ImGui::Begin(windowName_.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize))
         for (const RefPtr<Control>& control : controls_)
             control->submit();

@@ -17,10 +17,16 @@ expect(PhysicsCollisionShape.SHAPE_CUSTOM, "SHAPE_CUSTOM")
 expect(Game.getInstance():getConfig():getNamespace("window"):getString("width"), tostring(Game.getInstance():getWidth()))
 
 local scripts = Game.getInstance():getScriptController()
+expectError("once.lua:1:", scripts.loadScript, scripts, writeFile("once.lua", "not Lua"))
 writeFile("once.lua", "loads = (loads or 0) + 1")
 scripts:loadScript("once.lua")
 scripts:loadScript("./once.lua")
 expect(loads, 1)
+-- On the caller's own thread, where Lua's limit on nested calls protects the C stack.
+coroutine.wrap(function()
+    scripts:loadScript(writeFile("thread.lua", "thread = coroutine.running()"))
+    expect(thread, coroutine.running())
+end)()
 
 -- The engine's own complaints are Lua errors that say what to do.
 local node, model = Node.create(), Model.create(Mesh.createSphere(1))

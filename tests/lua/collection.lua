@@ -42,5 +42,6 @@ assert(showBall():getModel() ~= model)
 expectError("not in a scene", model.draw, model)
 expect(body:getShapeType(), PhysicsCollisionShape.SHAPE_MESH)
 
--- A finalizer that runs while Lua closes can still use the engine.
-lastWords = setmetatable({}, {__gc = function() terrain:getVolumeForLua(0) Game.getInstance():getWidth() end})
+-- Nothing leaks, even what is made while Lua closes or has had its collector taken away.
+lastWords = setmetatable({}, {__gc = function() cubes:getVoxel(0, 0, 0) Mesh.createSphere(1) end})
+getmetatable(ray).__gc = nil

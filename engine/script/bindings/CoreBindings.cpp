@@ -72,10 +72,12 @@ void lua_Ref__register() {
 }
 
 void lua_ScriptController__register() {
-    const Functions members = {
-        {"loadScript", method([](ScriptController& scripts, const std::string& path) { scripts.loadScript(path); })},
+    const lua_CFunction loadScript = [](lua_State* state) {
+        const auto [path] = methodArguments<const std::string&>(state);
+        checkSelf<ScriptController>(state)->loadScript(state, path);
+        return 0;
     };
-    registerClass("ScriptController", members, nullptr, nullptr, {});
+    registerClass("ScriptController", {{"loadScript", loadScript}}, nullptr, nullptr, {});
 }
 
 void lua_Touch__register() {
