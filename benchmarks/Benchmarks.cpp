@@ -41,8 +41,7 @@ BENCHMARK(meshLandscape<Cubes>)->ArgName("level")->DenseRange(0, 2)->Unit(benchm
 BENCHMARK(meshLandscape<Terrain>)->ArgName("level")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The bad cases, each as one node. From a side of 32 to 128 the rate of items should stay about the same, apart from
-// page faults: noise and checkerboards of side 128 make meshes of hundreds of megabytes, in memory fresh from the
-// system.
+// page faults: noise and checkerboards of side 128 make meshes of hundreds of megabytes, all in fresh memory.
 
 /// The items are the faces between solid and empty voxels, before merging.
 void meshCubes(State& state, Colour (*voxelAt)(Vector3i, Random&), bool flat) {

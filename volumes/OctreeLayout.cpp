@@ -23,6 +23,9 @@ constexpr int32_t meshingMargin = 16;
 /// An octree node, with an allowance for the engine node that will mirror it.
 constexpr double bytesPerNode = sizeof(VolumeOctreeNode) + 400;
 
+/// For the allocator's own overhead, and the first meshes.
+constexpr double headroom = 1.125;
+
 std::nullopt_t refuse(const std::string& message, int line) {
     raiseInvalidArgument(message, __FILE__, line);
     return std::nullopt;
@@ -61,6 +64,7 @@ double estimateNodeCount(Vector3i extent, uint32_t baseNodeSize, int rootHeight)
 
 /// Asks for the memory in one piece and gives it back untouched. A system that overcommits would grant the many small
 /// allocations of a huge volume and kill the process as they were filled, but it does refuse one impossible request.
+/// It doesn't count what other programs are using.
 bool canAllocate(double bytes) {
     if (bytes >= static_cast<double>(std::numeric_limits<ptrdiff_t>::max()))
         return false;
@@ -100,7 +104,7 @@ std::optional<OctreeLayout> planOctree(const Region& region, uint32_t baseNodeSi
 
     const double bytes = static_cast<double>(blocks.voxelCount() * bytesPerVoxel) * std::pow(AnyStore::blockSide, 3) +
                          estimateNodeCount(extent, baseNodeSize, rootHeight) * bytesPerNode;
-    if (!canAllocate(bytes))
+    if (!canAllocate(bytes * headroom))
         return refuse(
             "The volume needs about " + std::to_string(std::llround(bytes / (1 << 20))) +
                 " MiB, which is more memory than can be had. Use a smaller region or a larger base node size.",

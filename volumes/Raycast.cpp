@@ -47,6 +47,7 @@ bool isNearby(const Vector3d& point, const Region& region) {
 struct Segment {
     Vector3d start;
     Vector3d displacement;
+    bool shortened = false; ///< Whether its end has been moved.
 
     /// Moves the start forward to where the segment enters the slabs of `box`, or returns false if it ends before.
     bool advanceTo(const Region& box) {
@@ -78,7 +79,8 @@ std::optional<Segment> bringWithinRange(Segment ray, const Region& region) {
     }
     if (!isNearby(ray.start, region) && !(ray.advanceTo(region.grown(2)) && isNearby(ray.start, region)))
         return std::nullopt;
-    if (length(ray.displacement) > longestRay)
+    ray.shortened = length(ray.displacement) > longestRay;
+    if (ray.shortened)
         ray.displacement = addScaled({}, ray.displacement, longestRay / length(ray.displacement));
     return ray;
 }
@@ -101,7 +103,8 @@ bool castRayThroughVoxels(Vector3f start, Vector3f end, const SimpleVolume<Colou
         return false;
     // Shifted by half a voxel, so that voxels begin at whole numbers.
     const Vector3f from = narrow(ray->start) + Vector3f::all(0.5F);
-    const Vector3f to = narrow(addScaled(ray->start, ray->displacement, 1)) + Vector3f::all(0.5F);
+    const Vector3f to =
+        (ray->shortened ? narrow(addScaled(ray->start, ray->displacement, 1)) : end) + Vector3f::all(0.5F);
     const Vector3i last = floorToInts(to);
 
     Vector3i step;

@@ -5,7 +5,8 @@
 #include "OrvalisCore/SimpleVolume.h"
 
 // A ray may be of any length, infinite included, and start at any finite distance: a cast takes time bounded by the
-// size of the store. A ray with a NaN in it misses.
+// size of the store. One that starts more than 4096 voxels away is picked up where it nears the store. A ray with a NaN
+// in it misses.
 namespace orvalis {
 
 /// Walks from `start` to `end` through voxels that are unit cubes centred on their positions, and returns whether one

@@ -5,7 +5,7 @@
 namespace orvalis {
 namespace {
 
-/// How far beyond its region a node's mesh reads. The root of a refused volume is too high to shift by.
+/// How far beyond its region a node's shape is affected. The root of a refused volume is too high to shift by.
 int64_t reach(const VolumeOctreeNode& node) {
     return int64_t{1} << std::min<int>(node.height, 32);
 }

@@ -42,13 +42,13 @@ struct VolumeOctreeNode {
 
     bool isStale() const { return meshLastUpdated <= dataLastModified; }
 
-    /// Stamps each node at or below this one whose mesh can depend on the marked voxels. A mesh reads one of its cells
-    /// beyond its node, so that is each node whose region, grown by 2^height, meets the mark.
+    /// Stamps each node at or below this one whose shape can depend on the marked voxels. That reaches one mesh cell
+    /// beyond a node, so it is each node whose region, grown by 2^height, meets the mark. The shade of a coarse cube's
+    /// face reaches further, and may lag behind an edit.
     void markAsModified(const Region& mark, Timestamp time);
     void markAsModified(int32_t x, int32_t y, int32_t z, Timestamp time);
 
-    /// In one walk, the same as marking each voxel of a run along +x in turn, with stamps that count up from
-    /// `firstTime`.
+    /// The same as marking each voxel of a run along +x in turn, with stamps from `firstTime` up, but in one walk.
     void markRunAsModified(const Region& run, Timestamp firstTime);
 
     template <typename Visit>

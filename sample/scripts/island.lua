@@ -12,7 +12,8 @@ function island.noise(x, z)
     local hash, u, v = island.hash, x % 1, z % 1
     x, z = x - u, z - v
     u, v = u * u * (3 - 2 * u), v * v * (3 - 2 * v)
-    return (hash(x, z) * (1 - u) + hash(x + 1, z) * u) * (1 - v) + (hash(x, z + 1) * (1 - u) + hash(x + 1, z + 1) * u) * v
+    local near, far = hash(x, z) * (1 - u) + hash(x + 1, z) * u, hash(x, z + 1) * (1 - u) + hash(x + 1, z + 1) * u
+    return near * (1 - v) + far * v
 end
 
 -- Ridged mountains in the middle, meadows around them, and then the sea bed.
@@ -24,7 +25,8 @@ local function heightAt(x, z)
     local ridges = 0
     for octave = 0, 3 do
         local scale = 58 / 2.1 ^ octave
-        ridges = ridges + (1 - math.abs(2 * noise((x + 0.4 * z) / scale + 9, (z - 0.4 * x) / scale + 2) - 1)) ^ 2 / 2.3 ^ octave
+        local wave = 2 * noise((x + 0.4 * z) / scale + 9, (z - 0.4 * x) / scale + 2) - 1
+        ridges = ridges + (1 - math.abs(wave)) ^ 2 / 2.3 ^ octave
     end
     local mountains = math.max(inland - 0.22, 0) * shore * (26 + 33 * ridges)
     return 1 + shore * (2 - shore) * (15 + 3 * ridges) + mountains

@@ -16,6 +16,16 @@ TEST(ErrorHandling, LogBase2ReportsWhatIsNotAPowerOfTwo) {
     }
 }
 
+TEST(ErrorHandling, ABlockWithAnOddSideIsReportedAndThenAllocated) {
+    const CollectedErrors errors;
+    SimpleVolumeBlock<Colour> block;
+    block.allocate(3);
+    EXPECT_EQ(CollectedErrors::messages.size(), 2U);
+    EXPECT_EQ(block.sideLength(), 3);
+    EXPECT_EQ(block.sidePower(), 1);
+    EXPECT_EQ(block.data()[26], Colour());
+}
+
 TEST(ErrorHandlingDeathTest, TheDefaultHandlerReportsAndExits) {
     EXPECT_EXIT(logBase2(0), testing::ExitedWithCode(255),
                 "^\n\n    Orvalis exception thrown!\n    ={25}\n.*\n    Line:    40\n    File:    .*Utility.cpp\n"

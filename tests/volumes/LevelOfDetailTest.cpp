@@ -1,4 +1,6 @@
 #include "HalveColourVolume.h"
+#include "OrvalisCore/CubeMesher.h"
+#include "OrvalisCore/MarchingCubesMesher.h"
 #include "VolumeTesting.h"
 #include "VoxelTesting.h"
 
@@ -12,7 +14,8 @@ unsigned openFaces(const Store& store, Vector3i p) {
 }
 
 /// The definition of halving, a voxel at a time.
-void halvePlainly(const SimpleVolume<Colour>& source, Vector3i sourceCorner, DenseVolume<Colour>& halved) {
+template <typename Store>
+void halvePlainly(const Store& source, Vector3i sourceCorner, DenseVolume<Colour>& halved) {
     const auto blockOf = [&](Vector3i p) {
         const Vector3i corner = sourceCorner + (p - halved.validRegion().lower) * 2;
         return Region{corner, corner + Vector3i::all(1)};
@@ -52,6 +55,44 @@ TEST(CubeLevelOfDetail, HalvingMatchesThePlainDefinition) {
             forEachPosition(coarse, [&](Vector3i p) { ASSERT_EQ(fast.getVoxelAt(p), plain.getVoxelAt(p)) << p; });
         }
     }
+}
+
+TEST(LevelOfDetail, StoringOnlyWhatOverlapsTheVolumeGivesTheSameMeshesAsAWholeCoarseCopy) {
+    const Region occupied{{-13, -5, 3}, {8, 9, 22}};
+    const Region around{{-18, -11, -3}, {13, 20, 28}};
+    const auto coarsen = [](const Region& r, int32_t step) {
+        return Region{r.lower, r.lower + (r.upper - r.lower) / step};
+    };
+    Random random;
+    auto cubes = makeVolume<ColouredCubesVolume>(occupied, 8);
+    auto terrain = makeVolume<SmoothTerrainVolume>(occupied, 8);
+    fill(*cubes.store, [&](Vector3i) { return Colour(random.between(0, 300) == 0 ? 0 : random.bits() | 0x1000); });
+    fill(*terrain.store, [&](Vector3i) { return TerrainVoxel{random.bits()}; });
+
+    DenseVolume<Colour> half(coarsen(around.grown(4), 2));
+    DenseVolume<Colour> quarter(coarsen(half.validRegion(), 2));
+    halvePlainly(*cubes.store, half.validRegion().lower, half);
+    halvePlainly(half, quarter.validRegion().lower, quarter);
+    CubeMesh plainCubes;
+    CubeMesh fastCubes;
+    CubeMesher(quarter, quarter.validRegion().grown(-1), plainCubes).execute();
+    plainCubes.scale(4);
+    plainCubes.translate(Vector3f::all(1.5F));
+    buildCubesMeshAtLod(4, cubes, around, fastCubes);
+    ASSERT_FALSE(plainCubes.indices.empty());
+    EXPECT_EQ(fastCubes.vertices, plainCubes.vertices);
+    EXPECT_EQ(fastCubes.indices, plainCubes.indices);
+
+    DenseVolume<TerrainVoxel> samples(coarsen(around.grown(4), 4));
+    const Vector3i corner = samples.validRegion().lower;
+    fill(samples, [&](Vector3i p) { return terrain.store->getVoxelAt(corner + (p - corner) * 4); });
+    SmoothMesh plainTerrain;
+    SmoothMesh fastTerrain;
+    MarchingCubesMesher(samples, samples.validRegion().grown(-1), plainTerrain, 147).execute();
+    plainTerrain.scale(4);
+    buildSmoothMeshAtLod(terrain, 2, around, fastTerrain);
+    EXPECT_EQ(fastTerrain.vertices, plainTerrain.vertices);
+    EXPECT_EQ(fastTerrain.indices, plainTerrain.indices);
 }
 
 TEST(CubeLevelOfDetail, ABlockKeepsItsPlaceAndTheColourOfItsSkinAtEveryStep) {

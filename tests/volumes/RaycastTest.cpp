@@ -87,6 +87,8 @@ TEST(Rays, OfAnyLengthAndFromAnyDistanceEndWithTheRightAnswer) {
             EXPECT_LT((point - toFloats(*c.hit)).length(), 0.6F) << point;
         }
     }
+    Vector3i voxel;
+    EXPECT_TRUE(castRayThroughVoxels({2, 1e30F, 3}, {2, 0, 3}, cubes, voxel)) << "the end must not be rounded away";
 }
 
 } // namespace
