@@ -37,7 +37,7 @@ TEST(Sample, BothLandscapesAreDrawnAndCanBeEdited) {
     Program program(folder);
 
     ASSERT_TRUE(comesToShow(island, isGrass, 0.3)) << program.errors();
-    ASSERT_GT(fractionOf(meadow, isGrass), 0.9);
+    ASSERT_TRUE(comesToShow(meadow, isGrass, 0.9));
     ASSERT_LT(fractionOf(island, isAutumnLeaf), 0.0002);
     sendInput("mousemove 500 550 key 3 m m mousedown 1"); // Paints snow.
     ASSERT_TRUE(comesToShow(meadow, isSnow, 0.9));
@@ -50,7 +50,7 @@ TEST(Sample, BothLandscapesAreDrawnAndCanBeEdited) {
 
     sendInput("key Tab"); // Only the cubes have trees.
     ASSERT_TRUE(comesToShow(island, isAutumnLeaf, 0.002));
-    ASSERT_GT(fractionOf(island, isGrass), 0.3);
+    ASSERT_TRUE(comesToShow(island, isGrass, 0.3));
     constexpr Rectangle middle{600, 320, 80, 80};
     sendInput("mousemove 500 550 key f click --repeat 14 --delay 1 4 mousemove 640 360 click 1");
     ASSERT_TRUE(comesToShow(middle, isRed, 0.02));
