@@ -46,7 +46,7 @@ public:
     /// Returns whether the script consumed the event.
     bool callMouseEvent(const Mouse::Input& input);
 
-    /// Holds a reference until Lua has been closed, for an object of a script class that has no collector.
+    /// Holds a reference until Lua has been closed, for an object that must outlive the script's hold on it.
     void keepUntilShutdown(Ref* object) { kept_.emplace_back(object); }
 
     using OwnedObject = std::unique_ptr<void, void (*)(void*)>;

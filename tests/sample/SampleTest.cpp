@@ -98,7 +98,9 @@ TEST(Readme, TheFirstScriptDrawsItsCubes) {
     const std::string readme = readFile(ORVALIS_SOURCE_DIR "/README.md");
     const GameFolder folder;
     folder.write("game.config", codeBlock(readme, "ini"));
-    folder.write("first.lua", codeBlock(readme, "lua"));
+    // With a collection before each frame, which a longer run would bring sooner or later.
+    folder.write("first.lua",
+                 codeBlock(readme, "lua") + "local draw = render function render() collectgarbage() draw() end");
     Program program(folder);
     ASSERT_TRUE(comesToShow({0, 0, 1280, 720}, isRed, 0.01)) << program.errors();
     requestClose();

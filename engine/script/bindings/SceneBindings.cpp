@@ -100,11 +100,17 @@ void lua_Node__register() {
 }
 
 void lua_Scene__register() {
+    // A node doesn't hold its parent, so a script that keeps only its nodes would lose their scene at some later frame.
+    const auto create = [] {
+        RefPtr<Scene> scene = Scene::create();
+        ScriptController::current().keepUntilShutdown(scene.get());
+        return scene;
+    };
     const Functions members = {
         {"getActiveCamera", method([](Scene& scene) { return scene.getActiveCamera(); })},
         {"setActiveCamera", method([](Scene& scene, Camera& camera) { scene.setActiveCamera(&camera); })},
     };
-    registerClass("Scene", members, nullptr, collect<Scene>, {{"create", function([] { return Scene::create(); })}});
+    registerClass("Scene", members, nullptr, collect<Scene>, {{"create", function(create)}});
 }
 
 void lua_VertexFormat__register() {
