@@ -44,18 +44,20 @@ int lua_GameplaySmoothTerrainVolumeEditor__gc(lua_State* state) {
     return collect<Editor>(state);
 }
 
-int lua_GameplaySmoothTerrainVolumeEditor_addMaterial(lua_State* state) {
+/// The handler of either brush that takes a material.
+int strokeWithMaterial(lua_State* state, decltype(&Editor::addMaterial) brush) {
     const auto [centre, radius, material, strength, intensity] =
         methodArguments<const Vector3&, float, MaterialIndex, float, float>(state);
-    lua_GameplaySmoothTerrainVolumeEditor__check(state)->addMaterial(centre, radius, material, strength, intensity);
+    (lua_GameplaySmoothTerrainVolumeEditor__check(state)->*brush)(centre, radius, material, strength, intensity);
     return 0;
 }
 
+int lua_GameplaySmoothTerrainVolumeEditor_addMaterial(lua_State* state) {
+    return strokeWithMaterial(state, &Editor::addMaterial);
+}
+
 int lua_GameplaySmoothTerrainVolumeEditor_applyPaint(lua_State* state) {
-    const auto [centre, radius, material, strength, intensity] =
-        methodArguments<const Vector3&, float, MaterialIndex, float, float>(state);
-    lua_GameplaySmoothTerrainVolumeEditor__check(state)->applyPaint(centre, radius, material, strength, intensity);
-    return 0;
+    return strokeWithMaterial(state, &Editor::applyPaint);
 }
 
 int lua_GameplaySmoothTerrainVolumeEditor_smooth(lua_State* state) {

@@ -79,9 +79,8 @@ void addWeight(TerrainVoxel& voxel, uint32_t material, uint8_t units) {
 }
 
 void blendToward(TerrainVoxel& voxel, TerrainVoxel mean, float amount, float offset) {
-    const TerrainVoxel before = voxel;
     for (unsigned i = 0; i < TerrainVoxel::weightCount; ++i) {
-        const double weight = before.weight(i);
+        const double weight = voxel.weight(i);
         const auto blended = static_cast<float>(weight + (mean.weight(i) - weight) * amount);
         voxel.setWeight(i, clampToByte(double{blended} + offset));
     }

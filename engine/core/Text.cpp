@@ -23,6 +23,10 @@ std::string readTextFile(const std::string& path) {
     return text;
 }
 
+std::string normalisePath(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
 std::string trim(std::string_view text) {
     constexpr std::string_view space = " \t\r\n";
     const size_t first = text.find_first_not_of(space);

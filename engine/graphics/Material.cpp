@@ -7,7 +7,6 @@
 #include <GL/glew.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <filesystem>
 #include <sstream>
 
 namespace gameplay {
@@ -51,7 +50,7 @@ void Material::bind(const Matrix& world, const Matrix& viewProjection, const Vec
 }
 
 Material* MaterialCache::get(const std::string& path) {
-    RefPtr<Material>& material = materials_[std::filesystem::path(path).lexically_normal().string()];
+    RefPtr<Material>& material = materials_[normalisePath(path)];
     if (!material)
         material = RefPtr<Material>::adopt(new Material(path));
     return material.get();

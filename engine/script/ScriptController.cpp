@@ -7,7 +7,6 @@
 #include "script/Results.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace gameplay {
 namespace {
@@ -83,7 +82,7 @@ void ScriptController::addCallback(const Properties::Entry& entry) {
 }
 
 void ScriptController::loadScript(lua_State* thread, const std::string& path) {
-    const std::string file = std::filesystem::path(path).lexically_normal().string();
+    const std::string file = normalisePath(path);
     if (loadedScripts_.contains(file))
         return;
     std::string source;

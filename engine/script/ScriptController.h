@@ -16,8 +16,8 @@ struct lua_State;
 
 namespace gameplay {
 
-/// Owns the one Lua state, loads the game's scripts and calls their callbacks. Whatever runs a script throws `Error`,
-/// with a traceback, if the script fails.
+/// Owns the one Lua state, loads the game's scripts and calls their callbacks. `initialize` and the calls throw
+/// `Error`, with a traceback, if a script fails.
 class ScriptController {
 public:
     ScriptController() = default;
